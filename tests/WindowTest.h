@@ -5,7 +5,7 @@
 // looking at what it shows.
 
 #include "dialogs/Form2.h"
-#include "ui/FileWriter.h"
+#include "ui/AtomicFile.h"
 #include "ui/Form1.h"
 #include "ui/GameKeeper.h"
 #include "ui/KeptGame.h"
@@ -75,8 +75,8 @@ inline void keepAgainstTheComputer(std::vector<kesto::CellIndex> moves, kesto::e
     kept.record.moves = std::move(moves);
     kept.record.clockSeconds = seconds;
     kept.strength = strength;
-    QVERIFY(kesto::ui::FileWriter::writeWhole(kesto::ui::GameKeeper::path(),
-                                              QByteArray::fromStdString(kept.toText())));
+    QCOMPARE(kesto::ui::AtomicFile::write(kesto::ui::GameKeeper::path(), QByteArray::fromStdString(kept.toText())),
+             QString());
 }
 
 // Delivers whatever the program has left to do now: queued signals, posted

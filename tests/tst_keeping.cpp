@@ -1,8 +1,13 @@
 // The game kept between runs, without the window: the kept file's text
-// read back and refused when damaged, its writing whole or not at all, the
-// keeper's reading of what it finds, and the command line.
+// read back and refused when damaged, its writing whole or not at all (on a
+// full disk too), the keeper's reading of what it finds and its word when
+// it cannot keep a game, the reasons a file is not read, and the command
+// line.
 
+#include "FullDisk.h"
+#include "ui/AtomicFile.h"
 #include "ui/CommandLine.h"
+#include "ui/ConfinedFile.h"
 #include "ui/FileWriter.h"
 #include "ui/GameKeeper.h"
 #include "ui/KeptGame.h"
@@ -17,11 +22,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using kesto::engine::Strength;
 using kesto::ui::CommandLine;
+using kesto::ui::ConfinedFile;
 using kesto::ui::FileWriter;
+using kesto::ui::AtomicFile;
 using kesto::ui::GameKeeper;
 using kesto::ui::KeptGame;
 
@@ -64,7 +73,13 @@ private slots:
     void damagedKeptFilesRefused();
     void whatCountsAsUnfinished();
     void aWriteCutOffBeforeItsCommitLeavesTheOldFile();
+    void aFailedWriteLeavesTheOldFileByteForByte_data();
+    void aFailedWriteLeavesTheOldFileByteForByte();
+    void aWriteKeepsPermissionsAndLinks();
     void theKeeperWritesOffTheWindowsThreadAndReadsItBack();
+    void theKeeperSaysOnceForEachTroubleThatAGameIsNotKept();
+    void filesNotReadSayWhy_data();
+    void filesNotReadSayWhy();
     void theKeeperLeavesAPipeAndAGiantAlone_data();
     void theKeeperLeavesAPipeAndAGiantAlone();
     void commandLines_data();
@@ -106,7 +121,7 @@ void TestKeeping::damagedKeptFilesRefused_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("whole, for comparison") << QByteArray::fromStdString(whole) << QString();
     QTest::newRow("empty") << QByteArray() << "not a game record";
-    QTest::newRow("cut in the stones") << QByteArray::fromStdString(kHeader + "5,5,0\n6,") << "not a game Kesto kept";
+    QTest::newRow("cut in the stones") << QByteArray::fromStdString(kHeader + "5,5,0\n6,") << "line 3: 6, is not a stone";
     QTest::newRow("cut in its own line") << QByteArray::fromStdString(whole.substr(0, whole.size() - 12))
                                          << "not a game Kesto kept";
     QTest::newRow("a manager's record") << QByteArray::fromStdString(kHeader + "5,5,0\n-1\n") << "not a game Kesto kept";
@@ -155,7 +170,7 @@ void TestKeeping::aWriteCutOffBeforeItsCommitLeavesTheOldFile()
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("last-game.psq"));
     const QByteArray old = QByteArray::fromStdString(keptGame(false, false, {45}, 1, Strength::Medium, false).toText());
-    QVERIFY(FileWriter::writeWhole(path, old));
+    QCOMPARE(AtomicFile::write(path, old), QString());
     QCOMPARE(contentsOf(path), old);
 
     // A child writes a longer game, and the system kills it part-way: the
@@ -166,13 +181,136 @@ void TestKeeping::aWriteCutOffBeforeItsCommitLeavesTheOldFile()
     if (child == 0) {
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        FileWriter::writeWhole(path, longer);
+        AtomicFile::write(path, longer);
         _exit(0); // not reached: the write past the limit kills the child
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the child was not cut off");
     QCOMPARE(contentsOf(path), old);
+}
+
+void TestKeeping::aFailedWriteLeavesTheOldFileByteForByte_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::newRow("a full disk") << 0;
+    QTest::newRow("a folder in the file's place") << 1;
+    QTest::newRow("a file in the folder's place") << 2;
+}
+
+void TestKeeping::aFailedWriteLeavesTheOldFileByteForByte()
+{
+    QFETCH(int, trouble);
+    const QTemporaryDir folder;
+    const QString disk = folder.filePath(QStringLiteral("disk"));
+    const QByteArray old = QByteArray::fromStdString(keptGame(false, false, {45, 46}, 1, Strength::Medium, false).toText());
+    const QByteArray longer = QByteArray::fromStdString(keptGame(false, false, {45, 46, 47}, 9, Strength::Hard, false).toText());
+    FullDisk full(disk);
+    const QString path = disk + QStringLiteral("/mygame.psq");
+    QCOMPARE(AtomicFile::write(path, old), QString());
+    QString target = path;
+    QString why;
+    if (trouble == 0) {
+        full.fill();
+        why = full.reason();
+    } else if (trouble == 1) {
+        target = disk + QStringLiteral("/a-folder");
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        why = QString::fromLocal8Bit(std::strerror(EISDIR));
+    } else {
+        target = path + QStringLiteral("/under-a-file.psq");
+        why = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    }
+    QCOMPARE(AtomicFile::write(target, longer), why);
+    QCOMPARE(contentsOf(path), old);
+    if (trouble == 1) {
+        QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
+    }
+    QCOMPARE(full.files(), QStringList{QStringLiteral("mygame.psq")}); // nothing left of the new file
+}
+
+void TestKeeping::aWriteKeepsPermissionsAndLinks()
+{
+    const QTemporaryDir folder;
+    const QString real = folder.filePath(QStringLiteral("real.psq"));
+    const QString link = folder.filePath(QStringLiteral("link.psq"));
+    QCOMPARE(AtomicFile::write(real, "old\n"), QString());
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(real, link));
+    QCOMPARE(AtomicFile::write(link, "new\n"), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentsOf(real), QByteArray("new\n"));
+    QCOMPARE(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                           | QFile::ReadGroup);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+void TestKeeping::theKeeperSaysOnceForEachTroubleThatAGameIsNotKept()
+{
+    const QString path = GameKeeper::path();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path)); // a folder where the kept game goes
+    GameKeeper keeper;
+    QSignalSpy notKept(&keeper, &GameKeeper::notKept);
+    QSignalSpy failed(keeper.findChild<FileWriter*>(), &FileWriter::failed);
+    QSignalSpy written(&keeper, &GameKeeper::written);
+    keeper.keep(keptGame(false, false, {45}, 0, Strength::Medium, false));
+    QVERIFY(notKept.wait());
+    QCOMPARE(notKept.takeFirst().at(0).toString(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    keeper.keep(keptGame(false, false, {45, 46}, 0, Strength::Medium, false));
+    QTRY_COMPARE(failed.size(), 2);
+    QCOMPARE(notKept.size(), 0); // the same trouble is not said again
+    QVERIFY(QDir(path).removeRecursively());
+    keeper.keep(keptGame(false, false, {45, 46, 47}, 0, Strength::Medium, false));
+    QVERIFY(written.wait());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    keeper.keep(keptGame(false, false, {45, 46, 47, 48}, 0, Strength::Medium, false));
+    QVERIFY(notKept.wait()); // after a game was kept, the trouble is new again
+    QVERIFY(QDir(path).removeRecursively());
+}
+
+void TestKeeping::filesNotReadSayWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not there") << "missing" << "";
+    QTest::newRow("a loop of links") << "loop" << QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("a link to nothing") << "dangling" << "it is a link to a file that is not there";
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("a named pipe") << "pipe" << "not a regular file";
+    QTest::newRow("a sparse file of 1 GiB") << "giant" << "too large (more than 64 KiB)";
+    QTest::newRow("a file of 64 KiB and one byte") << "over" << "too large (more than 64 KiB)";
+    QTest::newRow("a file of 64 KiB") << "full" << "";
+}
+
+void TestKeeping::filesNotReadSayWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.psq"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(path, path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone.psq")), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind != QLatin1String("missing")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const qint64 size = kind == QLatin1String("giant") ? qint64(1) << 30
+                            : kind == QLatin1String("over") ? ConfinedFile::kMaxBytes + 1
+                                                             : ConfinedFile::kMaxBytes;
+        QVERIFY(file.resize(size));
+    }
+    QString said;
+    const auto bytes = ConfinedFile::read(path, said);
+    QCOMPARE(said, why);
+    QCOMPARE(bytes.has_value(), kind == QLatin1String("full"));
 }
 
 void TestKeeping::theKeeperWritesOffTheWindowsThreadAndReadsItBack()

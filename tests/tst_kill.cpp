@@ -6,7 +6,7 @@
 
 #include "FullBoard.h"
 #include "WindowTest.h"
-#include "ui/FileWriter.h"
+#include "ui/AtomicFile.h"
 #include "ui/GameKeeper.h"
 #include "ui/KeptGame.h"
 #include "ui/ScriptedGame.h"
@@ -20,7 +20,7 @@
 
 using kesto::CellIndex;
 using kesto::ui::Form1;
-using kesto::ui::FileWriter;
+using kesto::ui::AtomicFile;
 using kesto::ui::GameKeeper;
 using kesto::ui::KeptGame;
 using namespace windowtest;
@@ -110,7 +110,7 @@ void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues()
 
     // The last game killed comes back in a window, as it was kept.
     QVERIFY(last.has_value());
-    QVERIFY(FileWriter::writeWhole(GameKeeper::path(), QByteArray::fromStdString(last->toText())));
+    QCOMPARE(AtomicFile::write(GameKeeper::path(), QByteArray::fromStdString(last->toText())), QString());
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

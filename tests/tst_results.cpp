@@ -4,14 +4,14 @@
 // read as none from a damaged settings file, and cleared.
 
 #include "WindowTest.h"
-#include "ui/FileWriter.h"
+#include "ui/AtomicFile.h"
 #include "ui/GameKeeper.h"
 #include "ui/Preferences.h"
 
 #include <memory>
 
 using kesto::engine::Strength;
-using kesto::ui::FileWriter;
+using kesto::ui::AtomicFile;
 using kesto::ui::Form1;
 using kesto::ui::GameKeeper;
 using kesto::ui::Preferences;
@@ -131,8 +131,9 @@ void TestResults::keptAcrossARestartAndCleared()
 void TestResults::aDamagedSettingsFileGivesNone()
 {
     window.reset();
-    QVERIFY(FileWriter::writeWhole(Preferences::path(),
-                                   "[results]\neasy=1 2\nmedium=-4 0 0\nhard=x y z\nstrongest=3 2 1\nninja=9 9 9\n"));
+    QCOMPARE(AtomicFile::write(Preferences::path(),
+                               "[results]\neasy=1 2\nmedium=-4 0 0\nhard=x y z\nstrongest=3 2 1\nninja=9 9 9\n"),
+             QString());
     openWindow(window);
     QCOMPARE(line("Easy"), QStringLiteral("Easy: 0 won, 0 lost, 0 unfinished"));
     QCOMPARE(line("Medium"), QStringLiteral("Medium: 0 won, 0 lost, 0 unfinished"));

@@ -3,7 +3,7 @@
 // rings on the board, and all of it gone with Reset, Undo or its closing.
 
 #include "WindowTest.h"
-#include "ui/FileWriter.h"
+#include "ui/AtomicFile.h"
 #include "ui/GameFiles.h"
 #include "ui/GameKeeper.h"
 #include "ui/GameReviewer.h"
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using kesto::ui::FileWriter;
+using kesto::ui::AtomicFile;
 using kesto::ui::Form1;
 using kesto::ui::GameFiles;
 using kesto::ui::GameKeeper;
@@ -58,7 +58,7 @@ private:
     void openOpenThree()
     {
         const QString path = files->filePath(QStringLiteral("open-three.psq"));
-        QVERIFY(FileWriter::writeWhole(path, kOpenThree));
+        QCOMPARE(AtomicFile::write(path, kOpenThree), QString());
         window->openFile(path);
     }
 

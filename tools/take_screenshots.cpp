@@ -7,7 +7,7 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/take_screenshots docs
 
-#include "ui/FileWriter.h"
+#include "ui/AtomicFile.h"
 #include "ui/Form1.h"
 #include "ui/GameKeeper.h"
 #include "ui/KeptGame.h"
@@ -69,7 +69,11 @@ void keepAgainstTheComputer(const std::vector<kesto::CellIndex>& moves)
     kept.record.versusComputer = true;
     kept.record.moves = moves;
     kept.record.clockSeconds = kComputerGameSeconds;
-    kesto::ui::FileWriter::writeWhole(kesto::ui::GameKeeper::path(), QByteArray::fromStdString(kept.toText()));
+    const QString why =
+        kesto::ui::AtomicFile::write(kesto::ui::GameKeeper::path(), QByteArray::fromStdString(kept.toText()));
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "take_screenshots: could not keep the computer's game: %s\n", qUtf8Printable(why));
+    }
 }
 
 bool save(Form1& window, const QString& path)

@@ -1,20 +1,45 @@
 #include "ConfinedFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace kesto::ui {
+
+namespace {
+
+QString tooLarge()
+{
+    return QStringLiteral("too large (more than %1 KiB)").arg(ConfinedFile::kMaxBytes / 1024);
+}
+
+} // namespace
 
 std::optional<QByteArray> ConfinedFile::read(const QString& path, QString& why)
 {
     why.clear();
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        // Simply not there: no word. A link that leads nowhere, a loop of
+        // links or a folder that cannot be entered is said as it is.
+        if (error != ENOENT || ::lstat(name.constData(), &link) == 0) {
+            why = error == ENOENT ? QStringLiteral("it is a link to a file that is not there")
+                                  : QString::fromStdString(std::system_category().message(error));
+        }
         return std::nullopt;
     }
-    const QString tooBig = QStringLiteral("not a regular file of at most %1 KiB").arg(kMaxBytes / 1024);
-    if (!info.isFile() || info.size() > kMaxBytes) {
-        why = tooBig;
+    if (!S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder, not a file") : QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    if (info.st_size > kMaxBytes) {
+        why = tooLarge();
         return std::nullopt;
     }
     QFile file(path);
@@ -24,7 +49,7 @@ std::optional<QByteArray> ConfinedFile::read(const QString& path, QString& why)
     }
     QByteArray bytes = file.read(kMaxBytes + 1); // no further, should it have grown since
     if (bytes.size() > kMaxBytes) {
-        why = tooBig;
+        why = tooLarge();
         return std::nullopt;
     }
     return bytes;

@@ -9,7 +9,8 @@ namespace kesto::ui {
 
 // A small file the game reads for itself, read only when it is what it
 // should be: a regular file (a named pipe in its place would hold the game
-// up for ever) of at most kMaxBytes.
+// up for ever) of at most kMaxBytes. The reasons it gives are for the
+// player: "too large", "Too many levels of symbolic links".
 class ConfinedFile {
 public:
     static constexpr qint64 kMaxBytes = 64 * 1024;

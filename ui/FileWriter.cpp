@@ -1,8 +1,6 @@
 #include "FileWriter.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "AtomicFile.h"
 
 #include <cstdio>
 
@@ -41,21 +39,14 @@ void FileWriter::writePending()
             next = std::move(*pending_);
             pending_.reset();
         }
-        if (writeWhole(path_, next.bytes)) {
+        const QString why = AtomicFile::write(path_, next.bytes);
+        if (why.isEmpty()) {
             QMetaObject::invokeMethod(this, [this, tag = next.tag] { emit written(tag); }, Qt::QueuedConnection);
+        } else {
+            std::fprintf(stderr, "kesto: could not write %s: %s\n", qUtf8Printable(path_), qUtf8Printable(why));
+            QMetaObject::invokeMethod(this, [this, why] { emit failed(why); }, Qt::QueuedConnection);
         }
     }
-}
-
-bool FileWriter::writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "kesto: could not write %s: %s\n", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 } // namespace kesto::ui

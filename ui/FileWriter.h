@@ -11,10 +11,9 @@
 namespace kesto::ui {
 
 // Writes one small file of the game's, over and over, without the window
-// ever waiting for the disk: each write goes to a new file that then takes
-// the old one's place (so the file is always either the old or the new
-// contents, whatever happens part-way), on a thread of its own. When writes
-// come faster than the disk takes them, only the newest is written.
+// ever waiting for the disk: each write replaces the file whole or not at
+// all (AtomicFile), on a thread of its own. When writes come faster than the
+// disk takes them, only the newest is written.
 class FileWriter : public QObject {
     Q_OBJECT
 
@@ -26,15 +25,13 @@ public:
     const QString& path() const { return path_; }
 
     // Writes `bytes` in place of the file's contents; `tag` comes back with
-    // written() once they are on the disk.
+    // written() once they are on the disk, or failed() says why not (and
+    // so does a line on standard error).
     void write(const QByteArray& bytes, int tag = 0);
-
-    // Writes `bytes` to `path` whole or not at all, here and now; false
-    // (with one line on standard error) when it failed.
-    static bool writeWhole(const QString& path, const QByteArray& bytes);
 
 signals:
     void written(int tag);
+    void failed(const QString& why);
 
 private:
     struct Pending {

@@ -17,7 +17,11 @@ const QString kFileName = QStringLiteral("last-game.psq");
 GameKeeper::GameKeeper(QObject* parent) : QObject(parent), writer_(new FileWriter(path(), this))
 {
     setObjectName(QStringLiteral("GameKeeper"));
-    connect(writer_, &FileWriter::written, this, &GameKeeper::written);
+    connect(writer_, &FileWriter::written, this, [this](int stones) {
+        trouble_.clear();
+        emit written(stones);
+    });
+    connect(writer_, &FileWriter::failed, this, &GameKeeper::failed);
     QString unread;
     const auto text = ConfinedFile::read(writer_->path(), unread);
     std::string why = unread.toStdString();
@@ -33,6 +37,14 @@ GameKeeper::GameKeeper(QObject* parent) : QObject(parent), writer_(new FileWrite
 QString GameKeeper::path()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileName;
+}
+
+void GameKeeper::failed(const QString& why)
+{
+    if (why != trouble_) {
+        trouble_ = why;
+        emit notKept(why);
+    }
 }
 
 void GameKeeper::keep(const KeptGame& game)

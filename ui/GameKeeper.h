@@ -33,10 +33,17 @@ public:
 signals:
     // A game with `stones` stones is now on the disk.
     void written(int stones);
+    // The game could not be kept, for the reason given in the system's
+    // words. Said once for each reason in a row: not again while the same
+    // trouble goes on, and again after a game was kept in between.
+    void notKept(const QString& why);
 
 private:
+    void failed(const QString& why);
+
     std::optional<KeptGame> kept_;
     FileWriter* writer_;
+    QString trouble_; // why the last write failed; empty after one that did not
 };
 
 } // namespace kesto::ui
