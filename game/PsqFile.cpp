@@ -3,7 +3,9 @@
 #include "GameRecord.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace kesto {
 
@@ -14,23 +16,37 @@ constexpr std::string_view kHeaderWord = "Piskvorky ";
 const std::string kHeader = "Piskvorky " + std::to_string(kBoardSide) + "x" + std::to_string(kBoardSide)
                             + ", 11:11, 0";
 
-// The text split into lines, without their endings ("\n" or "\r\n").
+// The text split into lines, without their endings: "\n", "\r\n", or a
+// bare "\r" as old Mac programs write them.
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
         if (end == std::string_view::npos) {
             break;
         }
-        text.remove_prefix(end + 1);
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 // Reads a whole number from the front of `text` and moves past it.
@@ -38,11 +54,12 @@ std::optional<long long> takeNumber(std::string_view& text)
 {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data()) {
+    if (end == text.data()) {
         return std::nullopt;
     }
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return value;
+    // A number too large to hold lies off any board all the same.
+    return error == std::errc::result_out_of_range ? std::numeric_limits<long long>::max() : value;
 }
 
 bool takeChar(std::string_view& text, char wanted)
@@ -59,21 +76,39 @@ struct MoveLine {
     long long y = 0;
 };
 
-// "x,y,ms", nothing more: any other line ends the stones.
+// "x,y,ms", blanks allowed around each number, or "x,y" without the think
+// time; nothing when the line is not a stone.
 std::optional<MoveLine> moveLine(std::string_view line)
 {
-    MoveLine move;
-    const auto x = takeNumber(line);
-    if (!x || !takeChar(line, ',')) {
+    std::vector<long long> numbers;
+    for (;;) {
+        std::string_view field = trimmed(line.substr(0, line.find(',')));
+        const auto number = takeNumber(field);
+        if (!number || !field.empty()) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        line.remove_prefix(comma + 1);
+    }
+    if (numbers.size() < 2 || numbers.size() > 3) {
         return std::nullopt;
     }
-    const auto y = takeNumber(line);
-    if (!y || !takeChar(line, ',') || !takeNumber(line) || !line.empty()) {
-        return std::nullopt;
-    }
-    move.x = *x;
-    move.y = *y;
-    return move;
+    return MoveLine{numbers[0], numbers[1]};
+}
+
+// A line that sets out to be a stone (a number, then a comma) but is not one
+// that can be read: it is refused, never taken for the end of the stones.
+bool looksLikeAStone(std::string_view line)
+{
+    const std::string_view start = trimmed(line);
+    const bool number = !start.empty() && (std::isdigit(static_cast<unsigned char>(start.front())) != 0
+                                           || (start.size() > 1 && start.front() == '-'
+                                               && std::isdigit(static_cast<unsigned char>(start[1])) != 0));
+    return number && start.find(',') != std::string_view::npos;
 }
 
 // The board's size from a header line, or a reason it is no header.
@@ -109,6 +144,13 @@ std::string PsqFile::Contents::faultText() const
 PsqFile::Contents PsqFile::read(std::string_view text)
 {
     Contents contents;
+    // The whole file refused: the line (`at` counted from 0) and why.
+    const auto refused = [](std::size_t at, std::string why) {
+        Contents fault;
+        fault.faultLine = static_cast<int>(at + 1);
+        fault.fault = std::move(why);
+        return fault;
+    };
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
@@ -116,12 +158,14 @@ PsqFile::Contents PsqFile::read(std::string_view text)
     const std::vector<std::string_view> lines = linesOf(text);
     const std::string header = lines.empty() ? headerFault({}) : headerFault(lines.front());
     if (!header.empty()) {
-        contents.faultLine = 1;
-        contents.fault = header;
-        return contents;
+        return refused(0, header);
     }
+    std::vector<std::size_t> lineOfMove; // counted from 0, as `lines` is
     std::size_t line = 1;
     for (; line < lines.size(); ++line) {
+        if (trimmed(lines[line]).empty()) {
+            continue; // a blank line between stones holds nothing
+        }
         const auto move = moveLine(lines[line]);
         if (!move) {
             break;
@@ -130,24 +174,31 @@ PsqFile::Contents PsqFile::read(std::string_view text)
             return static_cast<int>(std::clamp<long long>(value, 0, kBoardSide + 1));
         };
         if (!onBoard(inRange(move->y), inRange(move->x))) {
-            contents.faultLine = static_cast<int>(line + 1);
-            contents.fault = "the stone " + std::string(lines[line]) + " lies off the " + std::to_string(kBoardSide)
-                             + " by " + std::to_string(kBoardSide) + " board";
-            contents.moves.clear();
-            return contents;
+            return refused(line, "the stone " + std::string(trimmed(lines[line])) + " lies off the "
+                                     + std::to_string(kBoardSide) + " by " + std::to_string(kBoardSide) + " board");
         }
         contents.moves.push_back(cellAt(static_cast<int>(move->y), static_cast<int>(move->x)));
+        lineOfMove.push_back(line);
     }
+    // What follows the stones is the managers' own; a stone among it would
+    // be a stone dropped without a word.
     for (std::size_t rest = line; rest < lines.size(); ++rest) {
+        if (trimmed(lines[rest]).empty()) {
+            continue;
+        }
+        if (rest > line && moveLine(lines[rest])) {
+            return refused(rest, "a stone after line " + std::to_string(line + 1) + ", where the stones ended");
+        }
+        if (looksLikeAStone(lines[rest])) {
+            std::string why(trimmed(lines[rest]));
+            return refused(rest, why.append(" is not a stone; a stone is written x,y,ms"));
+        }
         contents.trailer.emplace_back(lines[rest]);
     }
     GameRecord record;
     record.moves = contents.moves;
     if (const auto fault = playRecord(record).fault) {
-        contents.faultLine = static_cast<int>(fault->move + 2); // the header is line 1
-        contents.fault = fault->reason;
-        contents.moves.clear();
-        contents.trailer.clear();
+        return refused(lineOfMove.at(fault->move), fault->reason);
     }
     return contents;
 }

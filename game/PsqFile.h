@@ -15,6 +15,12 @@ namespace kesto {
 // and the think time in milliseconds. The stones end at the first line of
 // another form; what follows (managers put engine names and a result there)
 // is not the game's.
+//
+// Read as the managers write and accept it: blanks around the numbers, a
+// stone without its think time ("6,6"), blank lines, and lines ended by
+// "\n", "\r\n" or a bare "\r". What cannot be read is never passed over
+// in silence: a line that sets out to be a stone and is not one, or a stone
+// after the stones ended, refuses the whole file.
 class PsqFile {
 public:
     // What was read: the stones in order and the lines after them; or,
@@ -31,9 +37,9 @@ public:
     };
 
     // Reads a file's text. Refused: a first line that is not a header, a
-    // board of another size, a stone off the board or on a taken cell, and
-    // a stone after five in a row. Both line endings are read, and the last
-    // line needs none.
+    // board of another size, a stone off the board (however large its
+    // number) or on a taken cell, a stone after five in a row, and the lines
+    // above. The last line needs no ending.
     static Contents read(std::string_view text);
 
     // Writes `moves` (think times 0: the game keeps none), followed by

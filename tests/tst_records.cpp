@@ -103,7 +103,18 @@ void TestRecords::managersFilesRead_data()
     QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBFPiskvorky 10x10, 11:11, 0\n2,1,0\n")
                                        << std::vector<CellIndex>{2};
     QTest::newRow("stones end at a line of another form")
-        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n2,2\n3,3,0\n") << std::vector<CellIndex>{1};
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\npbrain-other\n-1\n") << std::vector<CellIndex>{1};
+    // Lines the managers write or accept, read as the stones they plainly are.
+    QTest::newRow("a stone without its think time")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n2,2\n3,3,0\n") << std::vector<CellIndex>{1, 12, 23};
+    QTest::newRow("a blank after a stone") << QByteArray("Piskvorky 10x10, 11:11, 0\n5,5,0 \n6,6,0\t\n")
+                                           << std::vector<CellIndex>{45, 56};
+    QTest::newRow("blanks around the commas") << QByteArray("Piskvorky 10x10, 11:11, 0\n5, 5, 0\n 6 ,6 , 0\n")
+                                              << std::vector<CellIndex>{45, 56};
+    QTest::newRow("bare CR line endings") << QByteArray("Piskvorky 10x10, 11:11, 0\r5,5,0\r6,6,0\r-1\r")
+                                          << std::vector<CellIndex>{45, 56};
+    QTest::newRow("blank lines between stones")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n5,5,0\n\n  \n6,6,0\n\n-1\n") << std::vector<CellIndex>{45, 56};
     QTest::newRow("a five at the end, then the result")
         << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n1,2,0\n2,1,0\n2,2,0\n3,1,0\n3,2,0\n4,1,0\n4,2,0\n5,1,0\n1\n")
         << kTopRowWin;
@@ -136,6 +147,21 @@ void TestRecords::badFilesRefused_data()
                                        << "off the 10 by 10 board";
     QTest::newRow("a taken cell") << QByteArray("Piskvorky 10x10, 11:11, 0\r\n5,5,0\r\n6,6,0\r\n5,5,0\r\n") << 4
                                   << "row 5, column 5, which is taken";
+    QTest::newRow("a number too large for any integer")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n4,99999999999999999999999,0\n2,2,0\n") << 3
+        << "off the 10 by 10 board";
+    QTest::newRow("a negative number") << QByteArray("Piskvorky 10x10, 11:11, 0\n-1,4,0\n") << 2 << "off the 10 by 10 board";
+    QTest::newRow("a stone after the stones ended")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\nresult\n3,3,0\n") << 4 << "a stone after line 3";
+    QTest::newRow("a stone after a blank line and a result")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n\n-1\n3,3\n") << 5 << "a stone after line 4";
+    QTest::newRow("a stone cut short") << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n6,\n7,7,0\n") << 3
+                                       << "6, is not a stone";
+    QTest::newRow("a stone with a letter after it") << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n5,5,0x\n") << 3
+                                                    << "5,5,0x is not a stone";
+    QTest::newRow("four numbers") << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0,9\n") << 2 << "is not a stone";
+    QTest::newRow("a taken cell, counted with the blank lines")
+        << QByteArray("Piskvorky 10x10, 11:11, 0\r\n5,5,0\r\n\r\n5,5,0\r\n") << 4 << "which is taken";
     QTest::newRow("a stone after a five")
         << QByteArray("Piskvorky 10x10, 11:11, 0\n1,1,0\n1,2,0\n2,1,0\n2,2,0\n3,1,0\n3,2,0\n4,1,0\n4,2,0\n5,1,0\n9,9,0\n")
         << 11 << "after the five";
