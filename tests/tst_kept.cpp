@@ -228,7 +228,10 @@ void TestKept::openShowsAWonGameWithoutTheDialog()
     QCOMPARE(stonesOf(*window, 2), 4);
     clickCell(window.get(), 50);
     QCOMPARE(window->game().state().board.at(50), 0);
-    QTRY_COMPARE(keptStones(), 9); // an opened game is kept too
+    // An opened game is kept once it is played on: here by taking the win
+    // back.
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(keptStones(), 8);
 }
 
 void TestKept::openPlaysOnBetweenTwoPlayers()

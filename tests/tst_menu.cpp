@@ -60,6 +60,7 @@ private slots:
     void settingsThatAreNoFileOrTooBigAreLeftAlone_data();
     void settingsThatAreNoFileOrTooBigAreLeftAlone();
     void onlyTheGamesOwnChoicesAreWrittenBack();
+    void eachItemHasAnAccessKeyOfItsOwn();
 
 private:
     void reset() { clickReset(window.get()); }
@@ -224,6 +225,25 @@ void TestMenu::onlyTheGamesOwnChoicesAreWrittenBack()
     chooseFromMenu(Form1::cellRect(1).center(), "Easy");
     window.reset(); // the choice is on the disk once the window has gone
     QCOMPARE(settingsOnDisk(), QByteArray("[computer]\nstrength=easy\nopens=true\n"));
+}
+
+void TestMenu::eachItemHasAnAccessKeyOfItsOwn()
+{
+    QList<QMenu*> menus = menu()->findChildren<QMenu*>();
+    menus << menu();
+    for (const QMenu* shown : menus) {
+        QSet<QChar> keys;
+        for (const QAction* item : shown->actions()) {
+            const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+            if (amp < 0) {
+                continue; // the strengths and the results' lines have none
+            }
+            const QChar key = item->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("%1 in %2").arg(item->text(), shown->objectName())));
+            keys << key;
+        }
+    }
+    QVERIFY(menus.size() >= 3); // the menu, its strengths and its results
 }
 
 QTEST_MAIN(TestMenu)

@@ -112,6 +112,16 @@ void TestReviewing::findingsInWordsAndRingsOnTheBoard()
     QCOMPARE(reviewRing(window.get(), kesto::cellAt(5, 4)), QColor(128, 0, 128));
     // The game goes on meanwhile.
     QVERIFY(window->game().playerToMove());
+    // A replay shows the game as it was, without the review's rings; they
+    // come back with the game.
+    chooseFromMenu(window.get(), Form1::cellRect(50).center(), "Replay");
+    QVERIFY(window->game().replaying());
+    QCOMPARE(reviewRing(window.get(), kesto::cellAt(5, 4)), QColor(Qt::white));
+    QCOMPARE(reviewRing(window.get(), kesto::cellAt(10, 10)), QColor(Qt::white));
+    clickCell(window.get(), 50); // stops the replay
+    QVERIFY(!window->game().replaying());
+    QCOMPARE(reviewRing(window.get(), kesto::cellAt(10, 10)), QColor(128, 0, 0));
+    QCOMPARE(reviewRing(window.get(), kesto::cellAt(5, 4)), QColor(128, 0, 128));
     dialog()->close(); // closing the review takes its rings away
     QCOMPARE(reviewRing(window.get(), kesto::cellAt(5, 4)), QColor(Qt::white));
     QCOMPARE(reviewRing(window.get(), kesto::cellAt(10, 10)), QColor(Qt::green));

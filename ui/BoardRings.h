@@ -20,6 +20,9 @@ public:
     void showHint(CellIndex cell, Color color);
     void clearHint() { showHint(0, kWhite); }
     void showReview(CellIndex turned, CellIndex wouldHaveHeld);
+    // Repaints the review's rings where they are, for a window that has
+    // started or stopped drawing them.
+    void repaintReview() { showReview(rings_.turned, rings_.wouldHaveHeld); }
 
 private:
     // Sets `ring` to `cell`, repainting both.

@@ -10,6 +10,7 @@
 #include "GameMenu.h"
 #include "GameReviewer.h"
 #include "HintPlayer.h"
+#include "Notice.h"
 #include "ReplayStopper.h"
 #include "ResultCounter.h"
 #include "WindowSurface.h"
@@ -206,7 +207,12 @@ void Form1::createMenu()
     menu_ = new GameMenu(this);
     results_ = std::make_unique<ResultCounter>(*menu_);
     keeper_ = new GameKeeper(this);
+    connect(keeper_, &GameKeeper::notKept, this, [this](const QString& why) {
+        Notice::show(this, QStringLiteral("KeepingMessage"), QStringLiteral("This game is not being kept: %1.").arg(why));
+    });
     files_ = new GameFiles(this);
+    files_->startIn(menu_->preferences().folder);
+    connect(files_, &GameFiles::folderUsed, menu_, &GameMenu::rememberFolder);
     replayStopper_ = new ReplayStopper(Command1, [this] { game_.stopReplay(); }, this);
     hint_ = new HintPlayer(this);
     connect(hint_, &HintPlayer::found, this, &Form1::showHint);
@@ -265,44 +271,52 @@ void Form1::Continue_Click()
     }
     results_->givenUp(game_, computer_->strength());
     computer_->newGame(kept->strength);
-    setGame(kept->record);
-    openedFromFile_ = false;
+    setGame(kept->record, false);
 }
 
 void Form1::Open_Click()
 {
-    if (game_.replaying()) {
-        return;
-    }
-    if (const auto record = files_->open()) {
-        results_->givenUp(game_, computer_->strength());
-        setGame(*record);
-        openedFromFile_ = true;
-        updateMenu();
+    if (!game_.replaying()) {
+        setGameFromFile(files_->open());
     }
 }
 
 void Form1::openFile(const QString& path)
 {
-    if (const auto record = files_->read(path)) {
+    setGameFromFile(files_->read(path));
+}
+
+void Form1::setGameFromFile(const std::optional<GameRecord>& record)
+{
+    if (record) {
         results_->givenUp(game_, computer_->strength());
-        setGame(*record);
-        openedFromFile_ = true;
-        updateMenu();
+        setGame(*record, true);
     }
 }
 
-void Form1::setGame(const GameRecord& record)
+void Form1::setGame(const GameRecord& record, bool fromFile)
 {
     computer_->stop();
+    openedFromFile_ = fromFile;
+    // An opened game replaces the kept one only once it is played on, as a
+    // new game does with its first stone: until then Continue still brings
+    // back what was kept.
+    loadingFile_ = fromFile;
     game_.load(record);
+    loadingFile_ = false;
+    updateMenu();
 }
 
 void Form1::Save_Click()
 {
-    const GameRecord record = game_.record();
-    if (!game_.replaying() && !record.moves.empty()) {
-        files_->save(record);
+    if (game_.replaying() || game_.moves().empty()) {
+        return;
+    }
+    // What is on the board once the player has said where, the computer's
+    // answer included should it come while the dialog is open.
+    const QString path = files_->askWhereToSave();
+    if (!path.isEmpty()) {
+        files_->save(path, game_.record());
     }
 }
 
@@ -491,15 +505,23 @@ void Form1::recordChanged()
     clearHint();
     reviewer_->end();
     results_->decided(game_, computer_->strength());
+    if (!loadingFile_) {
+        keepGame();
+    }
+    updateMenu();
+}
+
+void Form1::keepGame()
+{
     const bool won = game_.state().inputLocked != kFalse16;
     keeper_->keep(KeptGame{game_.record(), computer_->strength(), won});
     boardIsKept_ = true;
-    updateMenu();
 }
 
 void Form1::switchReplayTimer(bool on)
 {
     clearHint();
+    rings_.repaintReview(); // hidden during the replay, and back after it
     switchTimer(TimerReplay, on);
     replayStopper_->watch(on);
     updateMenu();
@@ -519,6 +541,11 @@ void Form1::closeEvent(QCloseEvent* event)
     // The program runs on while a dialog is open: the player sees which one,
     // in front, with the focus, rather than a program that seems to hang on.
     QWidget::closeEvent(event);
+    // The clock has run on since the last stone: the game is continued
+    // from the time it shows now.
+    if (boardIsKept_) {
+        keepGame();
+    }
     const std::initializer_list<dialogs::PictureDialog*> shown{aboutDialog_.data(), winnerDialog_.data()};
     for (dialogs::PictureDialog* dialog : shown) {
         if (dialog != nullptr && dialog->isVisible()) {

@@ -116,8 +116,13 @@ private:
     void createMenu();
     void describeCell(CellIndex cell);
     void playComputerMove(CellIndex cell);
-    // Sets `record` on the board, the computer stopped first.
-    void setGame(const GameRecord& record);
+    // Sets `record` on the board, the computer stopped first; `fromFile`
+    // when it was opened from a file.
+    void setGame(const GameRecord& record, bool fromFile);
+    // Sets the game read from a file, unless it was refused.
+    void setGameFromFile(const std::optional<GameRecord>& record);
+    // Keeps the game on the board, as it stands now, in place of the kept one.
+    void keepGame();
     // Rings the hint's cell in `player`'s colour; a hint dropped, or none.
     void showHint(CellIndex cell, std::int16_t player);
     void clearHint();
@@ -164,6 +169,7 @@ private:
     bool openedFromFile_ = false; // the game on the board came from a file
     BoardRings rings_;
     bool boardIsKept_ = false;  // the game on the board is the one kept
+    bool loadingFile_ = false;  // a game from a file is being set on the board
     std::unique_ptr<ResultCounter> results_; // the player's results against the computer
 
     QPointer<dialogs::Form2> winnerDialog_;

@@ -1,7 +1,8 @@
 #include "GameFiles.h"
 
+#include "AtomicFile.h"
 #include "ConfinedFile.h"
-#include "FileWriter.h"
+#include "Notice.h"
 #include "game/PsqFile.h"
 
 #include <QDir>
@@ -41,26 +42,61 @@ QString GameFiles::choose(bool saving) const
     if (chooser()) {
         return chooser()(saving);
     }
+    const QString folder = folder_.isEmpty() ? QDir::homePath() : folder_;
     if (saving) {
-        QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Save game as"),
-                                                    QDir::home().filePath(kDefaultName), kFilter);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-            path += QLatin1Char('.') + kSuffix;
-        }
-        return path;
+        // The name is finished, and asked about, once the dialog is closed.
+        return QFileDialog::getSaveFileName(window_, QStringLiteral("Save game as"),
+                                            QDir(folder).filePath(kDefaultName), kFilter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
-    return QFileDialog::getOpenFileName(window_, QStringLiteral("Open game"), QDir::homePath(), kFilter);
+    return QFileDialog::getOpenFileName(window_, QStringLiteral("Open game"), folder, kFilter);
 }
 
-void GameFiles::save(const GameRecord& record)
+QString GameFiles::withSuffix(const QString& path)
 {
-    const QString path = choose(true);
-    if (path.isEmpty()) {
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    while (name.endsWith(QLatin1Char('.'))) {
+        name.chop(1); // "game." means "game"
+    }
+    if (QFileInfo(name).suffix().isEmpty()) {
+        name += QLatin1Char('.') + kSuffix;
+    }
+    return QDir(info.path()).filePath(name);
+}
+
+QString GameFiles::askWhereToSave()
+{
+    const QString chosen = choose(true);
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    const QString path = withSuffix(chosen);
+    return mayReplace(path) ? path : QString();
+}
+
+bool GameFiles::mayReplace(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return true;
+    }
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Kesto"),
+                         QStringLiteral("%1 is there already. Replace it?").arg(QDir::toNativeSeparators(path)),
+                         QMessageBox::Yes | QMessageBox::No, window_);
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+void GameFiles::save(const QString& path, const GameRecord& record)
+{
+    const QString why = AtomicFile::write(path, QByteArray::fromStdString(PsqFile::write(record.moves)));
+    if (!why.isEmpty()) {
+        complain(QStringLiteral("The game could not be saved as %1: %2.").arg(QDir::toNativeSeparators(path), why));
         return;
     }
-    if (!FileWriter::writeWhole(path, QByteArray::fromStdString(PsqFile::write(record.moves)))) {
-        complain(QStringLiteral("The game could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
-    }
+    used(path);
 }
 
 std::optional<GameRecord> GameFiles::open()
@@ -81,6 +117,7 @@ std::optional<GameRecord> GameFiles::read(const QString& path)
         complain(QStringLiteral("%1 cannot be opened: %2.").arg(name, why.isEmpty() ? QStringLiteral("there is no such file") : why));
         return std::nullopt;
     }
+    used(path);
     const PsqFile::Contents contents = PsqFile::read(bytes->toStdString());
     if (!contents.ok()) {
         complain(QStringLiteral("%1 cannot be opened, %2.").arg(name, QString::fromStdString(contents.faultText())));
@@ -93,10 +130,16 @@ std::optional<GameRecord> GameFiles::read(const QString& path)
 
 void GameFiles::complain(const QString& text)
 {
-    auto* message = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kesto"), text, QMessageBox::Ok, window_);
-    message->setObjectName(QStringLiteral("FileMessage"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    message->open();
+    Notice::show(window_, QStringLiteral("FileMessage"), text);
+}
+
+void GameFiles::used(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder != folder_) {
+        folder_ = folder;
+        emit folderUsed(folder);
+    }
 }
 
 } // namespace kesto::ui

@@ -51,7 +51,7 @@ GameMenu::GameMenu(QWidget* parent)
 
 void GameMenu::addResults()
 {
-    QMenu* submenu = addMenu(QStringLiteral("Your &results"));
+    QMenu* submenu = addMenu(QStringLiteral("&Your results"));
     submenu->setObjectName(QStringLiteral("Results"));
     submenu->setAccessibleName(QStringLiteral("Your results against the computer"));
     for (engine::Strength level : engine::kStrengths) {
@@ -90,6 +90,13 @@ void GameMenu::count(engine::Strength level, Outcome outcome)
     Preferences chosen = preferences_;
     Preferences::Results& counts = chosen.resultsAt(level);
     ++(outcome == Outcome::Won ? counts.won : outcome == Outcome::Lost ? counts.lost : counts.unfinished);
+    choose(chosen);
+}
+
+void GameMenu::rememberFolder(const QString& folder)
+{
+    Preferences chosen = preferences_;
+    chosen.folder = folder;
     choose(chosen);
 }
 

@@ -52,6 +52,9 @@ public:
     // Counts a game against the computer at `level`, kept with the choices.
     void count(engine::Strength level, Outcome outcome);
 
+    // Keeps `folder` as the one the file dialog starts in next.
+    void rememberFolder(const QString& folder);
+
     // The choices as they stand now.
     const Preferences& preferences() const { return preferences_; }
 

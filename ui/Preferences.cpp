@@ -18,6 +18,8 @@ const QByteArray kSection = "[computer]";
 const QByteArray kResultsSection = "[results]";
 const QByteArray kStrengthKey = "strength";
 const QByteArray kOpensKey = "opens";
+const QByteArray kFilesSection = "[files]";
+const QByteArray kFolderKey = "folder";
 const QByteArray kTrue = "true";
 const QByteArray kFalse = "false";
 
@@ -86,6 +88,10 @@ Preferences Preferences::fromText(const QByteArray& text)
             }
             continue;
         }
+        if (section == kFilesSection && key == kFolderKey) {
+            preferences.folder = QString::fromUtf8(value);
+            continue;
+        }
         if (section != kSection) {
             continue;
         }
@@ -116,6 +122,11 @@ QByteArray Preferences::toText() const
             text += nameOf(level) + '=' + QByteArray::number(counts.won) + ' ' + QByteArray::number(counts.lost) + ' '
                     + QByteArray::number(counts.unfinished) + '\n';
         }
+    }
+    // A folder whose name holds a line break would break the file: it is
+    // not kept.
+    if (!folder.isEmpty() && !folder.contains(QLatin1Char('\n')) && !folder.contains(QLatin1Char('\r'))) {
+        text += kFilesSection + '\n' + kFolderKey + '=' + folder.toUtf8() + '\n';
     }
     return text;
 }

@@ -10,8 +10,8 @@
 namespace kesto::ui {
 
 // What the window's menu keeps from one run to the next: how well the
-// computer plays, whether it opens, and the player's results against it at
-// each strength. They are kept in an INI file under the application's id;
+// computer plays, whether it opens, the player's results against it at
+// each strength, and the folder the file dialog starts in. They are kept in an INI file under the application's id;
 // anything missing, unreadable or senseless there reads as the default (no
 // results), and only these are ever written back.
 struct Preferences {
@@ -30,6 +30,7 @@ struct Preferences {
     engine::Strength strength = kDefaultStrength;
     bool computerOpens = false;
     std::array<Results, engine::kStrengths.size()> results{};
+    QString folder; // of the last game opened or saved; empty for none yet
 
     Results& resultsAt(engine::Strength level) { return results.at(static_cast<std::size_t>(level)); }
 

@@ -115,8 +115,10 @@ void WindowSurface::paintBoard(QPainter& painter, const QRect& dirty, const Game
     if (rings.hint != 0 && cellRect(rings.hint).intersects(dirty)) {
         paintRing(painter, rings.hint, kHintInset, rings.hintColor, kHintWidth);
     }
+    // The review speaks of the whole game: its rings wait while a replay
+    // shows the game as it was, as the computer's does.
     for (const auto& [cell, color] : {std::pair{rings.turned, kMaroon}, std::pair{rings.wouldHaveHeld, kPurple}}) {
-        if (cell != 0 && cellRect(cell).intersects(dirty)) {
+        if (cell != 0 && !game.replaying() && cellRect(cell).intersects(dirty)) {
             paintRing(painter, cell, kReviewInset, color, kReviewWidth);
         }
     }
