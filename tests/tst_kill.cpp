@@ -2,7 +2,10 @@
 // kesto plays a scripted game by itself and says each stone once it is
 // kept, and is killed outright (SIGKILL) at random moments, many times.
 // Each time the kept file must be whole and hold every stone said before
-// the kill; the last one is then continued in a real window.
+// the kill; the last one is then continued in a real window. The same
+// again on a disk that fills up part-way through the game (the game may
+// write no file larger than a few hundred bytes): from then on the file
+// holds the last game that fitted, whole, never a torn or an empty one.
 
 #include "FullBoard.h"
 #include "WindowTest.h"
@@ -15,6 +18,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -29,16 +35,17 @@ namespace {
 
 constexpr int kKills = 60;
 
-// The stones the game said were kept, from its output so far.
-int saidKept(const QByteArray& output)
+// The most stones the game said it kept ("kept N") or could not keep
+// ("unkept N"), from its output so far.
+int said(const QByteArray& output, const QByteArray& what)
 {
-    int kept = 0;
+    int stones = 0;
     for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith("kept ")) {
-            kept = line.mid(5).toInt();
+        if (line.startsWith(what + ' ')) {
+            stones = line.mid(what.size() + 1).toInt();
         }
     }
-    return kept;
+    return stones;
 }
 
 } // namespace
@@ -48,6 +55,7 @@ class TestKill : public QObject {
 
 private slots:
     void initTestCase();
+    void killedAtRandomTheKeptGameIsWholeAndContinues_data();
     void killedAtRandomTheKeptGameIsWholeAndContinues();
 };
 
@@ -56,8 +64,16 @@ void TestKill::initTestCase()
     prepareWindowTests();
 }
 
+void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues_data()
+{
+    QTest::addColumn<qint64>("room"); // the largest file the game may write, or 0 for no limit
+    QTest::newRow("room on the disk") << qint64(0);
+    QTest::newRow("the disk full part-way") << qint64(400);
+}
+
 void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues()
 {
+    QFETCH(qint64, room);
     const std::vector<CellIndex> script = fullBoardGame();
     QStringList cells;
     for (CellIndex cell : script) {
@@ -67,6 +83,7 @@ void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues()
     const QTemporaryDir data;
     std::optional<KeptGame> last;
     int interesting = 0; // kills after a stone and before the end
+    int full = 0;        // kills after a stone could not be kept
     for (int kill = 0; kill < kKills; ++kill) {
         QFile::remove(data.filePath(QStringLiteral("Kesto/last-game.psq")));
         QProcess game;
@@ -75,13 +92,21 @@ void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues()
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         environment.insert(QString::fromLatin1(kesto::ui::ScriptedGame::kVariable), cells.join(QLatin1Char(',')));
         game.setProcessEnvironment(environment);
+        if (room > 0) {
+            game.setChildProcessModifier([room] {
+                std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails, as on a full disk
+                const rlimit limit{static_cast<rlim_t>(room), static_cast<rlim_t>(room)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         game.start(QStringLiteral(KESTO_GAME), {});
         QVERIFY(game.waitForStarted());
-        // Killed once the game has said a random number of stones were
-        // kept, while it goes on writing the next.
+        // Killed once the game has said it kept (or could not keep) a
+        // random number of stones, while it goes on writing the next.
         const int target = static_cast<int>(random.bounded(static_cast<quint32>(script.size())));
         QByteArray output;
-        while (saidKept(output) < target && game.state() == QProcess::Running) {
+        const auto played = [&output] { return std::max(said(output, "kept"), said(output, "unkept")); };
+        while (played() < target && game.state() == QProcess::Running) {
             game.waitForReadyRead(100);
             output += game.readAllStandardOutput();
         }
@@ -89,24 +114,27 @@ void TestKill::killedAtRandomTheKeptGameIsWholeAndContinues()
         ::kill(static_cast<pid_t>(game.processId()), SIGKILL);
         QVERIFY(game.waitForFinished());
         output += game.readAllStandardOutput();
-        const int said = saidKept(output);
+        const int kept = said(output, "kept");
+        full += said(output, "unkept") > kept ? 1 : 0;
 
         QFile file(data.filePath(QStringLiteral("Kesto/last-game.psq")));
-        if (said == 0 && !file.exists()) {
+        if (kept == 0 && !file.exists()) {
             continue;
         }
+        QVERIFY(room == 0 || file.size() <= room);
         QVERIFY(file.open(QIODevice::ReadOnly));
         std::string why;
-        const auto kept = KeptGame::fromText(file.readAll().toStdString(), why);
-        QVERIFY2(kept.has_value(), why.c_str());
-        const std::vector<CellIndex>& moves = kept->record.moves;
-        QVERIFY2(static_cast<int>(moves.size()) >= said,
-                 qPrintable(QStringLiteral("kill %1: %2 stones kept, %3 said").arg(kill).arg(moves.size()).arg(said)));
+        const auto onDisk = KeptGame::fromText(file.readAll().toStdString(), why);
+        QVERIFY2(onDisk.has_value(), why.c_str());
+        const std::vector<CellIndex>& moves = onDisk->record.moves;
+        QVERIFY2(static_cast<int>(moves.size()) >= kept,
+                 qPrintable(QStringLiteral("kill %1: %2 stones kept, %3 said").arg(kill).arg(moves.size()).arg(kept)));
         QVERIFY(std::equal(moves.begin(), moves.end(), script.begin()));
-        interesting += said > 0 && moves.size() < script.size() ? 1 : 0;
-        last = kept;
+        interesting += kept > 0 && moves.size() < script.size() ? 1 : 0;
+        last = onDisk;
     }
     QVERIFY2(interesting >= kKills / 2, "too few kills landed in the middle of a game");
+    QVERIFY2(room == 0 || full >= kKills / 4, "too few kills landed after the disk was full");
 
     // The last game killed comes back in a window, as it was kept.
     QVERIFY(last.has_value());

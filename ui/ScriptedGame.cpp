@@ -1,5 +1,6 @@
 #include "ScriptedGame.h"
 
+#include "FileWriter.h"
 #include "Form1.h"
 #include "GameKeeper.h"
 
@@ -35,7 +36,14 @@ void ScriptedGame::startOn(Form1& window)
 ScriptedGame::ScriptedGame(Form1& window, std::vector<int> cells)
     : QObject(&window), window_(window), cells_(std::move(cells))
 {
-    connect(window.findChild<GameKeeper*>(), &GameKeeper::written, this, &ScriptedGame::stoneKept);
+    auto* keeper = window.findChild<GameKeeper*>();
+    connect(keeper, &GameKeeper::written, this, &ScriptedGame::stoneKept);
+    // One write at a time: a failure is the newest stone's.
+    connect(keeper->findChild<FileWriter*>(), &FileWriter::failed, this, [this] {
+        std::printf("unkept %zu\n", played_);
+        std::fflush(stdout);
+        playNext();
+    });
     QTimer::singleShot(0, this, [this] {
         window_.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         playNext();

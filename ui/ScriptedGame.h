@@ -12,7 +12,8 @@ class Form1;
 // A game the window plays by itself, for tests that watch a real kesto from
 // outside: it presses Reset, then clicks the script's cells in turn, each
 // once the previous stone is kept on the disk, and says on standard output
-// "kept N" as the game with N stones is kept; "done" after the last. Only
+// "kept N" as the game with N stones is kept, or "unkept N" when it could
+// not be kept (and plays on); "done" after the last. Only
 // started when KESTO_SCRIPTED_GAME names the cells, by number, separated by
 // commas.
 class ScriptedGame : public QObject {
